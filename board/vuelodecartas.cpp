@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "vuelodecartas.h"
 
 #include "cardpicture.h"
