@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMargen = 8;
+constexpr int kMargenBarras = 8;
 constexpr int kAnchoMinimo = 14;
 
 } // namespace
@@ -42,14 +42,14 @@ QColor GraficoPartidas::color(GameResult resultado)
 
 QRect GraficoPartidas::barra(int indice) const
 {
-    const int paso = (width() - 2 * kMargen) / StatsRecord::kLastGames;
+    const int paso = (width() - 2 * kMargenBarras) / StatsRecord::kLastGames;
     const int ancho = qMax(2, paso * 2 / 3);
-    const int x = kMargen + indice * paso + (paso - ancho) / 2;
+    const int x = kMargenBarras + indice * paso + (paso - ancho) / 2;
     const int medio = height() / 2;
-    const int alto = medio - kMargen;
+    const int alto = medio - kMargenBarras;
     switch (m_resultados.value(indice, GameResult::Abandoned)) {
     case GameResult::Won:
-        return { x, kMargen, ancho, alto };
+        return { x, kMargenBarras, ancho, alto };
     case GameResult::Lost:
         return { x, medio, ancho, alto };
     case GameResult::Abandoned:
@@ -60,12 +60,12 @@ QRect GraficoPartidas::barra(int indice) const
 
 QSize GraficoPartidas::sizeHint() const
 {
-    return { 2 * kMargen + StatsRecord::kLastGames * 22, 110 };
+    return { 2 * kMargenBarras + StatsRecord::kLastGames * 22, 110 };
 }
 
 QSize GraficoPartidas::minimumSizeHint() const
 {
-    return { 2 * kMargen + StatsRecord::kLastGames * kAnchoMinimo, 80 };
+    return { 2 * kMargenBarras + StatsRecord::kLastGames * kAnchoMinimo, 80 };
 }
 
 void GraficoPartidas::paintEvent(QPaintEvent *)
@@ -80,7 +80,7 @@ void GraficoPartidas::paintEvent(QPaintEvent *)
         return;
     }
     pintor.setPen(palette().color(QPalette::Mid));
-    pintor.drawLine(kMargen, height() / 2, width() - kMargen, height() / 2);
+    pintor.drawLine(kMargenBarras, height() / 2, width() - kMargenBarras, height() / 2);
     for (int i = 0; i < m_resultados.size(); ++i)
         pintor.fillRect(barra(i), color(m_resultados.at(i)));
 }

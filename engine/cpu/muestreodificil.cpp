@@ -8,7 +8,7 @@ namespace {
 
 // A won hand counts 1; the pile difference, scaled to the deck, only breaks
 // near ties between moves that win equally often.
-constexpr double kPesoDiferencia = 0.25 / PosicionCompacta::kCartas;
+constexpr double kDesempateDificil = 0.25 / PosicionCompacta::kCartas;
 
 } // namespace
 
@@ -21,7 +21,7 @@ MovimientoCompacto MuestreoDificil::elegirCompacto(const VistaDificil &vista,
                                                    std::uint64_t semilla) const
 {
     return EleccionMuestreada::elegir(vista, semilla, m_muestras, [](int diferencia) {
-        return (diferencia > 0) - (diferencia < 0) + kPesoDiferencia * diferencia;
+        return (diferencia > 0) - (diferencia < 0) + kDesempateDificil * diferencia;
     });
 }
 

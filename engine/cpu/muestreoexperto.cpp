@@ -8,7 +8,7 @@
 namespace {
 
 // As for Difícil: the pile lead, scaled to the deck, only breaks near ties.
-constexpr double kPesoDiferencia = 0.125 / PosicionCompacta::kCartas;
+constexpr double kDesempateExperto = 0.125 / PosicionCompacta::kCartas;
 
 } // namespace
 
@@ -24,7 +24,7 @@ BusquedaExacta::Utilidad MuestreoExperto::utilidad(const PosicionCompacta &p, La
     u.gana = ChanceDePartida::trasMano(p, lado, Fin::Gana);
     u.empata = ChanceDePartida::trasMano(p, lado, Fin::Empata);
     u.pierde = ChanceDePartida::trasMano(p, lado, Fin::Pierde);
-    u.porCarta = (u.gana - u.pierde) * kPesoDiferencia;
+    u.porCarta = (u.gana - u.pierde) * kDesempateExperto;
     return u;
 }
 

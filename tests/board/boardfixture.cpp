@@ -153,6 +153,14 @@ QList<QWidget *> BoardFixture::otrasVentanas() const
     return otras;
 }
 
+QList<CardPicture *> imagenesDe(const DisposicionClasica &t)
+{
+    QList<CardPicture *> todas(t.mesaimg().begin(), t.mesaimg().end());
+    for (const auto &grupo : { t.cartap1img(), t.Image1(), t.cartap2img() })
+        todas += QList<CardPicture *>(grupo.begin(), grupo.end());
+    return todas << t.montonimg()[0] << t.montonimg()[1];
+}
+
 RespondeEnMesa::RespondeEnMesa(ZelboFrm &ventana, bool otraPartida)
     : m_ventana(ventana)
     , m_otraPartida(otraPartida)

@@ -38,6 +38,10 @@ private:
     std::function<void()> m_durante;
 };
 
+// Every card picture of the classic table: the table's, the CPU's hand, the CPU's cards
+// face down, the player's hand, then both piles.
+QList<CardPicture *> imagenesDe(const DisposicionClasica &t);
+
 // Settings of the test's own that choose the table a window started over them shows.
 class MesaElegida : public AjustesDePrueba
 {

@@ -8,6 +8,7 @@
 #include "disposicionclasica.h"
 #include "keptgamekeeper.h"
 #include "markbox.h"
+#include "metatipos.h"
 #include "programadepruebas.h"
 #include "raton.h"
 #include "tecladotablero.h"
@@ -30,8 +31,6 @@
 #include <algorithm>
 
 using namespace Naipes;
-
-Q_DECLARE_METATYPE(Imagen)
 
 namespace {
 

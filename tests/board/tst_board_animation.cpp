@@ -17,24 +17,12 @@ using namespace Naipes;
 
 namespace {
 
-QList<CardPicture *> imagenes(DisposicionClasica &t)
-{
-    QList<CardPicture *> todas;
-    for (const auto &grupo : { QList<CardPicture *>(t.mesaimg().begin(), t.mesaimg().end()),
-                               QList<CardPicture *>(t.cartap1img().begin(), t.cartap1img().end()),
-                               QList<CardPicture *>(t.Image1().begin(), t.Image1().end()),
-                               QList<CardPicture *>(t.cartap2img().begin(), t.cartap2img().end()),
-                               QList<CardPicture *>(t.montonimg().begin(), t.montonimg().end()) })
-        todas += grupo;
-    return todas;
-}
-
 // What every picture of the board shows: shown or not, its file, its place,
 // and whether a flight still empties it.
 QStringList vista(DisposicionClasica &t)
 {
     QStringList v;
-    for (const CardPicture *c : imagenes(t)) {
+    for (const CardPicture *c : imagenesDe(t)) {
         const QRect g = c->geometry();
         v << QStringLiteral("%1 %2 %3,%4 %5x%6 %7")
                  .arg(c->isVisible())
@@ -50,7 +38,7 @@ QStringList vista(DisposicionClasica &t)
 
 bool algunaVacia(DisposicionClasica &t)
 {
-    const QList<CardPicture *> todas = imagenes(t);
+    const QList<CardPicture *> todas = imagenesDe(t);
     return std::any_of(todas.begin(), todas.end(),
                        [](const CardPicture *c) { return c->vaciaEnVuelo(); });
 }

@@ -44,17 +44,9 @@ Posicion posicion(Respuesta respuesta)
     return p;
 }
 
-QList<CardPicture *> imagenes(DisposicionClasica &t)
-{
-    QList<CardPicture *> todas(t.mesaimg().begin(), t.mesaimg().end());
-    for (const auto &grupo : { t.cartap1img(), t.Image1(), t.cartap2img() })
-        todas += QList<CardPicture *>(grupo.begin(), grupo.end());
-    return todas << t.montonimg()[0] << t.montonimg()[1];
-}
-
 QList<CardPicture *> senaladas(DisposicionClasica &t)
 {
-    QList<CardPicture *> s = imagenes(t);
+    QList<CardPicture *> s = imagenesDe(t);
     s.removeIf([](const CardPicture *c) { return !c->senalada(); });
     return s;
 }

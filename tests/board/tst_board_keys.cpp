@@ -7,6 +7,7 @@
 #include "disposicionmoderna.h"
 #include "frasejugada.h"
 #include "markbox.h"
+#include "metatipos.h"
 #include "pista.h"
 #include "programadepruebas.h"
 #include "tecladotablero.h"
@@ -20,9 +21,6 @@
 
 using namespace Naipes;
 using Tipo = Jugada::Tipo;
-
-Q_DECLARE_METATYPE(Imagen)
-Q_DECLARE_METATYPE(Posicion)
 
 namespace {
 

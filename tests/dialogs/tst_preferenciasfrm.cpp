@@ -8,6 +8,7 @@
 #include "notificacion.h"
 #include "pathlabel.h"
 #include "preferencesfile.h"
+#include "preferenciasenuso.h"
 #include "preferenciasfrm.h"
 #include "programadepruebas.h"
 #include "zelbogame.h"
@@ -32,9 +33,6 @@ using Botones = DialogService::Botones;
 
 namespace {
 
-const PreferenceValues kEnUso { QStringLiteral("Cpu Ana"), QStringLiteral("Bruno"),
-                                QStringLiteral("/usr/bin/xterm"), 0x00123456,
-                                QStringLiteral("/home/bruno/reverso.jpg") };
 const PreferenceValues kDeFabrica { QStringLiteral("Maquina"), QStringLiteral("Jugador"),
                                     QStringLiteral("/usr/bin/true"), 0x00008000,
                                     QStringLiteral("/opt/zelbo/otro.jpg") };

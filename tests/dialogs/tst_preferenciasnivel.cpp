@@ -6,6 +6,7 @@
 #include "mersennerandom.h"
 #include "nivelcpu.h"
 #include "preferencesfile.h"
+#include "preferenciasenuso.h"
 #include "preferenciasfrm.h"
 #include "programadepruebas.h"
 #include "zelbogame.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-const PreferenceValues kEnUso { QStringLiteral("Cpu Ana"), QStringLiteral("Bruno"),
-                                QStringLiteral("/usr/bin/xterm"), 0x00123456,
-                                QStringLiteral("/home/bruno/reverso.jpg") };
 const QString kClave = QStringLiteral("cpu/nivel");
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "electornormal.h"
 #include "legalidad.h"
+#include "metatipos.h"
 #include "nivelcpu.h"
 #include "posicion.h"
 #include "programadepruebas.h"

@@ -9,6 +9,7 @@
 #include "sesionconservada.h"
 #include "statisticsfile.h"
 #include "testprogramdir.h"
+#include "textosdeprueba.h"
 #include "zelbogame.h"
 
 #include <QCryptographicHash>
@@ -23,7 +24,6 @@ namespace {
 
 using Sesion = SesionConservada;
 
-const QString kHumano = QStringLiteral("Begoña");
 
 struct Cuenta
 {

@@ -23,8 +23,8 @@ namespace {
 
 using T = Jugada::Tipo;
 using Fin = ChanceDePartida::FinDeMano;
-constexpr Lado kCpu = Lado::Cpu;
-constexpr Lado kHumano = Lado::Humano;
+constexpr Lado kLadoCpu = Lado::Cpu;
+constexpr Lado kLadoHumano = Lado::Humano;
 
 // Positions of seeded hands of the compact model, each handed to visit
 // before its move; the moves are Normal's and the counting player's by turns.
@@ -58,7 +58,7 @@ double minimax(const PosicionCompacta &p, Lado yo, const BusquedaExacta::Utilida
     if (p.manoTerminada()) {
         PosicionCompacta fin = p;
         const int diferencia = fin.cerrarMano();
-        return u.de(yo == kCpu ? diferencia : -diferencia);
+        return u.de(yo == kLadoCpu ? diferencia : -diferencia);
     }
     std::vector<double> valores;
     for (const MovimientoCompacto &m : ReglasCompactas::movimientos(p, p.turno)) {
@@ -123,11 +123,11 @@ void TestExperto::gameChanceFromTheScore()
     PosicionCompacta p;
     p.repartidas = 10; // 4 on the table, 6 to the hands
     p.enMano = { 3, 2 }; // one move played
-    p.turno = kCpu;
-    QCOMPARE(ChanceDePartida::quienAbre(p), kHumano);
+    p.turno = kLadoCpu;
+    QCOMPARE(ChanceDePartida::quienAbre(p), kLadoHumano);
     p.enMano = { 2, 2 };
-    p.turno = kHumano;
-    QCOMPARE(ChanceDePartida::quienAbre(p), kHumano);
+    p.turno = kLadoHumano;
+    QCOMPARE(ChanceDePartida::quienAbre(p), kLadoHumano);
 }
 
 void TestExperto::exactSearchAgreesWithFullMinimax()
@@ -176,8 +176,8 @@ void TestExperto::estimateIsDeterministicAndAddsUp()
         const ChancesDeGanar b = estimador.estimar(v);
         QCOMPARE(a.mano, b.mano);
         QCOMPARE(a.partida, b.partida);
-        QVERIFY(qAbs(a.partida[kCpu] + a.partida[kHumano] - 1.0) < 1e-9);
-        QVERIFY(a.mano[kCpu] + a.mano[kHumano] <= 1.0 + 1e-9);
+        QVERIFY(qAbs(a.partida[kLadoCpu] + a.partida[kLadoHumano] - 1.0) < 1e-9);
+        QVERIFY(a.mano[kLadoCpu] + a.mano[kLadoHumano] <= 1.0 + 1e-9);
         distintas += otraSemilla.estimar(v).partida != a.partida;
         ++vistas;
     });
@@ -193,25 +193,25 @@ void TestExperto::estimateSeesWhoLeadsTheHand()
     // is empty. Whatever is played, the CPU wins the hand.
     PosicionCompacta p;
     p.palo = PartidaCompacta::palosDelMazo();
-    p.mano[kCpu][0] = 0;
-    p.mano[kHumano][0] = 10;
+    p.mano[kLadoCpu][0] = 0;
+    p.mano[kLadoHumano][0] = 10;
     p.enMano = { 1, 1 };
     p.tope = { 1, 30 };
     p.monton = { 34, 4 };
     p.apiladas = PosicionCompacta::kTodas & ~(PosicionCompacta::bit(0) | PosicionCompacta::bit(10));
     p.repartidas = PosicionCompacta::kCartas;
-    p.turno = kHumano;
+    p.turno = kLadoHumano;
     p.puntos = { 2, 0 };
     const EstimadorVictoria estimador(20);
-    const ChancesDeGanar c = estimador.estimar(VistaDificil::desdePosicion(p, kHumano));
-    QCOMPARE(c.mano[kCpu], 1.0);
-    QCOMPARE(c.mano[kHumano], 0.0);
-    QCOMPARE(c.partida[kCpu], 1.0);
+    const ChancesDeGanar c = estimador.estimar(VistaDificil::desdePosicion(p, kLadoHumano));
+    QCOMPARE(c.mano[kLadoCpu], 1.0);
+    QCOMPARE(c.mano[kLadoHumano], 0.0);
+    QCOMPARE(c.partida[kLadoCpu], 1.0);
     // At 0-2 the same hand leaves the CPU short of the game.
     p.puntos = { 0, 2 };
-    const ChancesDeGanar d = estimador.estimar(VistaDificil::desdePosicion(p, kHumano));
-    QCOMPARE(d.mano[kCpu], 1.0);
-    QVERIFY(d.partida[kCpu] < 0.9);
+    const ChancesDeGanar d = estimador.estimar(VistaDificil::desdePosicion(p, kLadoHumano));
+    QCOMPARE(d.mano[kLadoCpu], 1.0);
+    QVERIFY(d.partida[kLadoCpu] < 0.9);
 }
 
 void TestExperto::reviewClassesFromLosses_data()
@@ -243,7 +243,7 @@ void TestExperto::reviewCondemnsThrowingAwayAPileTake()
     // the own pile leaves no oro to take it with. At 2-2 the hand is the game.
     PosicionCompacta p;
     p.palo = PartidaCompacta::palosDelMazo();
-    p.mano[kCpu] = { 0, 20, 0 };
+    p.mano[kLadoCpu] = { 0, 20, 0 };
     p.enMano = { 2, 2 };
     p.tope = { 21, 1 };
     p.monton = { 2, 34 };
@@ -251,10 +251,10 @@ void TestExperto::reviewCondemnsThrowingAwayAPileTake()
         & ~(PosicionCompacta::bit(0) | PosicionCompacta::bit(20) | PosicionCompacta::bit(11)
             | PosicionCompacta::bit(12));
     p.repartidas = PosicionCompacta::kCartas;
-    p.turno = kCpu;
-    p.ultimo = kHumano;
+    p.turno = kLadoCpu;
+    p.ultimo = kLadoHumano;
     p.puntos = { 2, 2 };
-    const VistaDificil vista = VistaDificil::desdePosicion(p, kCpu);
+    const VistaDificil vista = VistaDificil::desdePosicion(p, kLadoCpu);
     const RevisorDeJugadas revisor(50);
 
     const MovimientoCompacto toma { T::LevantarMonton, 0, 0 };
@@ -364,10 +364,10 @@ void TestExperto::freshGameChanceIsAgainstTheLevel()
         PosicionCompacta p;
         p.palo = PartidaCompacta::palosDelMazo();
         p.nuevaMano(b);
-        const VistaDificil vista = VistaDificil::desdePosicion(p, kHumano);
+        const VistaDificil vista = VistaDificil::desdePosicion(p, kLadoHumano);
         const ChancesDeGanar c
             = abreHumano ? estimador.estimar(vista) : estimador.estimarAlRival(vista);
-        partida += c.partida[kHumano];
+        partida += c.partida[kLadoHumano];
         for (const Lado lado : kLados)
             mano[lado] += c.mano[lado];
     }
@@ -375,8 +375,8 @@ void TestExperto::freshGameChanceIsAgainstTheLevel()
     QVERIFY2(media >= desde && media <= hasta, qPrintable(QString::number(media)));
     const ChanceDePartida::Reparto r = ChanceDePartida::contraLaPista(nivel);
     const PorLado<double> &manos = abreHumano ? r.abreHumano : r.abreCpu;
-    const double medida = manos[kHumano] / (manos[kHumano] + manos[kCpu]);
-    const double estimada = mano[kHumano] / (mano[kHumano] + mano[kCpu]);
+    const double medida = manos[kLadoHumano] / (manos[kLadoHumano] + manos[kLadoCpu]);
+    const double estimada = mano[kLadoHumano] / (mano[kLadoHumano] + mano[kLadoCpu]);
     QVERIFY2(std::abs(estimada - medida) <= 0.04,
              qPrintable(QStringLiteral("%1 against %2").arg(estimada).arg(medida)));
 }
@@ -399,17 +399,17 @@ void TestExperto::reviewTutorAndBarShowOneFigure()
     const RevisorDeJugadas revisor(kMuestras, nivel);
     int perdidas = 0;
     recorrerManos(1, 31, [&](const PosicionCompacta &p) {
-        if (p.turno != kHumano)
+        if (p.turno != kLadoHumano)
             return;
-        const VistaDificil vista = VistaDificil::desdePosicion(p, kHumano);
+        const VistaDificil vista = VistaDificil::desdePosicion(p, kLadoHumano);
         const MovimientoCompacto hecha = ElectorRapidoNormal::elegir(p);
         const RevisionJugada r = revisor.revisar(vista, hecha);
         const ChancesDeGanar antes = barra.estimar(vista);
         const ChancesDeGanar despues = barra.estimarTras(vista, hecha);
-        QCOMPARE(r.antes, 100.0 * antes.partida[kHumano]);
-        QCOMPARE(r.despues, 100.0 * despues.partida[kHumano]);
-        QCOMPARE(r.manoHumanoAntes, 100.0 * antes.mano[kHumano]);
-        QCOMPARE(r.manoHumanoDespues, 100.0 * despues.mano[kHumano]);
+        QCOMPARE(r.antes, 100.0 * antes.partida[kLadoHumano]);
+        QCOMPARE(r.despues, 100.0 * despues.partida[kLadoHumano]);
+        QCOMPARE(r.manoHumanoAntes, 100.0 * antes.mano[kLadoHumano]);
+        QCOMPARE(r.manoHumanoDespues, 100.0 * despues.mano[kLadoHumano]);
         QCOMPARE(r.perdida, std::max(0.0, r.antes - r.despues));
         perdidas += r.perdida > 0.0;
         const ValoracionDeJugadas v = barra.valorar(vista);

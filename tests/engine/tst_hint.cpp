@@ -2,6 +2,7 @@
 
 #include "ajustesjuego.h"
 #include "frasejugada.h"
+#include "metatipos.h"
 #include "partidasdeprueba.h"
 #include "pista.h"
 #include "posicion.h"
@@ -13,8 +14,6 @@
 
 using namespace Naipes;
 using Tipo = Jugada::Tipo;
-
-Q_DECLARE_METATYPE(Jugada)
 
 namespace {
 

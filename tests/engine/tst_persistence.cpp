@@ -121,7 +121,6 @@ enum class Destino { Carpeta, DentroDeUnArchivo, NombreDemasiadoLargo };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Posicion)
 Q_DECLARE_METATYPE(Destino)
 
 class TestPersistence : public QObject

@@ -8,6 +8,7 @@
 #include "sesionconservada.h"
 #include "statisticsfile.h"
 #include "testprogramdir.h"
+#include "textosdeprueba.h"
 #include "zelbogame.h"
 
 #include <QFile>
@@ -33,7 +34,6 @@ struct Sesion : SesionConservada
     }
 };
 
-const QString kHumano = QStringLiteral("Begoña");
 const QString kContinuar = QStringLiteral("¿Continuar la partida anterior?");
 
 QByteArray leerArchivo(const QString &ruta)

@@ -4,6 +4,7 @@
 #include "preferencesfile.h"
 #include "programadepruebas.h"
 #include "testgame.h"
+#include "textosdeprueba.h"
 
 #include <QTest>
 
@@ -11,7 +12,6 @@ using namespace Naipes;
 
 namespace {
 
-const QString kContando = QStringLiteral("Contando puntajes");
 const QString kOtra = QStringLiteral("¿Jugar de nuevo?");
 
 enum class Antes { Nada, HumanoLevanto, CpuLevanto, NadieLevanto };

@@ -4,6 +4,7 @@
 #include "posicion.h"
 #include "programadepruebas.h"
 #include "testgame.h"
+#include "textosdeprueba.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -15,7 +16,6 @@ namespace {
 const QString kJuegaCpu = QStringLiteral("Juega CPU");
 const QString kJuegaAna = QStringLiteral("Juega Ana");
 const QString kUltima = QStringLiteral("Ultima ronda");
-const QString kContando = QStringLiteral("Contando puntajes");
 
 // A position with the given dealt count and hand sizes, in which the human
 // puts oros on the own pile and the CPU's copas then match nothing.

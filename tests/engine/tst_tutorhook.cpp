@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "metatipos.h"
 #include "programadepruebas.h"
 #include "testgame.h"
 #include "tutorjugadas.h"
@@ -31,8 +32,6 @@ private:
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Jugada)
 
 // The tutor's place in the turn: each move of the human is handed to it with the
 // position before the move, and the CPU's reply waits until the tutor is done.

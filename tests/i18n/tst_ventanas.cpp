@@ -28,8 +28,6 @@
 #include <QTest>
 #include <QTranslator>
 
-namespace {
-
 // Hands every request to the English translation and notes the texts of the game
 // it had no translation for. Qt's own contexts (QMessageBox ...) are Qt's business.
 class TraduccionVigilada : public QTranslator
@@ -58,6 +56,8 @@ private:
     const QTranslator &m_ingles;
     mutable QSet<QString> m_faltan;
 };
+
+namespace {
 
 // A text that went round the translation: Spanish letters or everyday Spanish words.
 bool pareceEspanol(const QString &texto)

@@ -25,14 +25,6 @@ namespace {
 
 const QString failureText = QStringLiteral("No se pudo iniciar el programa de instalacion");
 
-// One call of the failure reporter, as the test saw it.
-struct Report
-{
-    QWidget *parent = nullptr;
-    QString title;
-    QString text;
-};
-
 bool writeFile(const QString &path, const QByteArray &contents, QFile::Permissions permissions)
 {
     QFile file(path);
@@ -83,6 +75,14 @@ private slots:
     void keyboardGoesTermsAcceptDeclineAndEnterAccepts();
 
 private:
+    // One call of the failure reporter, as the test saw it.
+    struct Report
+    {
+        QWidget *parent = nullptr;
+        QString title;
+        QString text;
+    };
+
     std::unique_ptr<Form1> makeForm();
     QPushButton *button(Form1 &form, const char *name);
 

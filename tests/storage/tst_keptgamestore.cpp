@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "contenidode.h"
 #include "keptgamesample.h"
 #include "keptgamestore.h"
 #include "programadepruebas.h"
@@ -36,7 +37,6 @@ private slots:
     void sideFileOfTheEarlierReleaseReads();
 
 private:
-    static QByteArray contents(const QString &path);
     // The kill came between the two replacements: the side file's newest entry is not the
     // .dat's.
     bool sideFileIsAhead() const;
@@ -46,16 +46,10 @@ private:
     std::unique_ptr<KeptGameStore> m_store;
 };
 
-QByteArray TestKeptGameStore::contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
 bool TestKeptGameStore::sideFileIsAhead() const
 {
-    const QByteArray dat = contents(m_store->datPath());
-    const QJsonArray entries = QJsonDocument::fromJson(contents(m_store->sidePath()))
+    const QByteArray dat = contenidoDe(m_store->datPath());
+    const QJsonArray entries = QJsonDocument::fromJson(contenidoDe(m_store->sidePath()))
                                    .object()
                                    .value("partidas")
                                    .toArray();
@@ -123,7 +117,7 @@ void TestKeptGameStore::killBetweenTheTwoFilesFindsThePreviousGame()
 {
     QVERIFY(m_store->save(keptGameSample(1)));
     QVERIFY(m_store->save(keptGameSample(2)));
-    const QByteArray datOf2 = contents(m_store->datPath());
+    const QByteArray datOf2 = contenidoDe(m_store->datPath());
     QVERIFY(m_store->save(keptGameSample(3)));
     write(m_store->datPath(), datOf2);
     QVERIFY(m_store->load().game == keptGameSample(2));
@@ -161,12 +155,12 @@ void TestKeptGameStore::damagedKeptGameIsReported()
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QVERIFY(m_store->save(keptGameSample(7)));
-    QByteArray side = contents(m_store->sidePath());
+    QByteArray side = contenidoDe(m_store->sidePath());
     if (damageSide) {
         QVERIFY(side.contains(from));
         write(m_store->sidePath(), side.replace(from, to));
     } else {
-        QByteArray dat = contents(m_store->datPath());
+        QByteArray dat = contenidoDe(m_store->datPath());
         const QByteArray oldSum = QCryptographicHash::hash(dat, QCryptographicHash::Sha256).toHex();
         QVERIFY(dat.contains(from));
         dat.replace(from, to);
@@ -269,7 +263,7 @@ void TestKeptGameStore::sideFileOfTheEarlierReleaseReads()
     KeptGame game = keptGameSample(4);
     QVERIFY(game.numeroDeMano > 0 && game.nombreEnMarcador && game.abandonada);
     QVERIFY(m_store->save(game));
-    QJsonObject side = QJsonDocument::fromJson(contents(m_store->sidePath())).object();
+    QJsonObject side = QJsonDocument::fromJson(contenidoDe(m_store->sidePath())).object();
     QJsonObject entry = side.value("partidas").toArray().first().toObject();
     for (const char *key : { "mano", "nombre_marcador", "abandonada" }) {
         QVERIFY2(entry.contains(QLatin1String(key)), key);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "contenidode.h"
 #include "preferencesfile.h"
 #include "programadepruebas.h"
 #include "rutadeprueba.h"
@@ -40,12 +41,6 @@ PreferenceValues with(const QString &cpu, const QString &human, const QString &a
                       const QString &back)
 {
     return PreferenceValues { cpu, human, app, colour, back };
-}
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 bool writeFile(const QString &path, const QByteArray &contents)
@@ -188,7 +183,7 @@ void TestPreferencesFile::saveReplacesPreviousFile()
     QVERIFY(writeFile(path, QByteArray(1000, 'x'))); // longer than what replaces it
 
     QVERIFY(PreferencesFile::save(path, PreferenceValues {}));
-    QCOMPARE(contentsOf(path), QByteArray(kInitialFile));
+    QCOMPARE(contenidoDe(path), QByteArray(kInitialFile));
     PreferenceValues loaded = before();
     QVERIFY(PreferencesFile::load(path, loaded));
     QCOMPARE(loaded, PreferenceValues {});
@@ -225,7 +220,7 @@ void TestPreferencesFile::failedSaveKeepsPreviousFile()
 
     QVERIFY(!PreferencesFile::save(dir.filePath(target), PreferenceValues {}));
 
-    QCOMPARE(contentsOf(dir.filePath(kept)), previous);
+    QCOMPARE(contenidoDe(dir.filePath(kept)), previous);
     QDir top(dir.path());
     QCOMPARE(top.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({ kept, QStringLiteral("sub") }));
@@ -260,7 +255,7 @@ void TestPreferencesFile::shippedDefaultsNameTwoPlayersInTheFilesFormat()
     QVERIFY(PreferencesFile::load(shipped, values));
     QVERIFY(!values.nombreCpu.trimmed().isEmpty() && !values.nombreHumano.trimmed().isEmpty());
     QVERIFY2(values.nombreCpu != values.nombreHumano, qPrintable(values.nombreCpu));
-    QCOMPARE(fileOf(values), contentsOf(shipped));
+    QCOMPARE(fileOf(values), contenidoDe(shipped));
 }
 
 ZELBO_TEST_GUILESS_MAIN(TestPreferencesFile)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "contenidode.h"
 #include "programadepruebas.h"
 #include "savedgamefile.h"
 
@@ -82,11 +83,6 @@ QByteArray firstDealWithLine(int index, const QByteArray &line)
     return fileOfLines(lines);
 }
 
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 } // namespace
 
 class TestSavedGameFile : public QObject
@@ -361,7 +357,7 @@ void TestSavedGameFile::saveAndLoadThroughFile()
     previous.close();
 
     QVERIFY(SavedGameFile::save(path, firstDeal()));
-    QCOMPARE(contentsOf(path), fileOf(firstDeal()));
+    QCOMPARE(contenidoDe(path), fileOf(firstDeal()));
     const std::optional<SavedGame> loaded = SavedGameFile::load(path);
     QVERIFY(loaded);
     QCOMPARE(*loaded, firstDeal());
@@ -388,7 +384,7 @@ void TestSavedGameFile::failedSaveKeepsPreviousGame()
     previous.close();
 
     QVERIFY(!SavedGameFile::save(path, firstDeal()));
-    QCOMPARE(contentsOf(path), fileOf(previousGame));
+    QCOMPARE(contenidoDe(path), fileOf(previousGame));
     QCOMPARE(QDir(dir.path()).count(), 3u); // ".", ".." and the previous game
 }
 

@@ -7,6 +7,7 @@
 #include "savedgame.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // Card numbers of the project's card set, by palo: rows 1-10 are oros, 11-20
@@ -77,3 +78,5 @@ struct Posicion
     // primerReparto, names, points, the turn, the last lifter and the marks.
     static QString texto(const GameState &estado);
 };
+
+Q_DECLARE_METATYPE(Posicion)
