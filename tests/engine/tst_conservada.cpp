@@ -24,7 +24,6 @@ namespace {
 
 using Sesion = SesionConservada;
 
-
 struct Cuenta
 {
     int ganadas = 0, perdidas = 0, manosGanadas = 0, manosPerdidas = 0, manosEmpatadas = 0;
