@@ -66,21 +66,17 @@ run: build
 # The whole suite twice: the normal build (g++), then built with clang under AddressSanitizer
 # and UndefinedBehaviorSanitizer, where any report fails the run; that build holds the fuzz
 # targets too, whose short runs from their seeds are among its tests. The sanitizer build is
-# made while the normal build's tests run, with a job more than the cores, as those tests leave
-# a part of the machine idle; its output goes to build-asan/build.log, and what failed in it is
-# shown. Its tests start as soon as it is built, beside what is left of the normal suite, whose
-# report goes to build/tests.log and is shown when it ends.
+# made while the normal build's tests run, which leave a part of the machine idle; its output
+# goes to build-asan/build.log, and what failed in it is shown.
 test: build-all
 	cmake --preset asan
 	@echo "== the sanitizer build, beside the tests: build-asan/build.log"
-	ctest --preset default -j $(TEST_JOBS) >build/tests.log 2>&1 & normal=$$!; \
-	cmake --build --preset asan -j $$(( $(JOBS) + 1 )) >build-asan/build.log 2>&1; \
-	construida=$$?; saneada=1; \
-	if [ $$construida = 0 ]; then ctest --preset asan -j $(TEST_JOBS); saneada=$$?; \
-	else sed -n '/^FAILED:/,$$p' build-asan/build.log; fi; \
-	wait $$normal; probada=$$?; \
-	echo "== the normal build's tests: build/tests.log"; cat build/tests.log; \
-	[ $$probada = 0 ] && [ $$saneada = 0 ]
+	ctest --preset default -j $(TEST_JOBS) & \
+	cmake --build --preset asan -j $(JOBS) >build-asan/build.log 2>&1; construida=$$?; \
+	wait $$!; probada=$$?; \
+	[ $$construida = 0 ] || sed -n '/^FAILED:/,$$p' build-asan/build.log; \
+	[ $$probada = 0 ] && [ $$construida = 0 ]
+	ctest --preset asan -j $(TEST_JOBS)
 
 PREFIX ?= /usr/local
 
