@@ -4,6 +4,8 @@
 
 #include "ajustesjuego.h"
 #include "animadortablero.h"
+#include "ayudastablero.h"
+#include "barraprobabilidad.h"
 #include "dialogosautomaticos.h"
 #include "estimadorvictoria.h"
 #include "mersennerandom.h"
@@ -157,10 +159,16 @@ bool Capturador::capturar()
     if (!guardar(ventana, QStringLiteral("mesa-clasica.png")))
         return false;
     ventana.seguimiento().accionHistorial()->trigger();
+    // The modern table with the chance to win in its bar, once the bar has its figure.
+    QObject mientras;
+    bool conChance = false;
+    QObject::connect(&ventana.ayudas().barra(), &BarraProbabilidad::mostrado, &mientras,
+                     [&conChance] { conChance = true; });
     ajustes.setProbabilidad(true);
     ajustes.setMesa(TipoMesa::Moderna);
+    if (!esperar([&conChance] { return conChance; }))
+        return fallar(QStringLiteral("the chance to win was never shown"));
     asentar();
-    esperar([] { return false; }, 3000);
     if (!guardar(ventana, QStringLiteral("mesa-moderna.png")))
         return false;
     ajustes.setMesa(TipoMesa::Clasica);
