@@ -11,7 +11,6 @@
 #include <QSet>
 #include <QTest>
 
-using Archivos::contenido;
 using namespace Naipes;
 using Respuesta = DialogService::Respuesta;
 
@@ -99,7 +98,7 @@ void TestCommands::nameCommand()
     QVERIFY(t.valido());
     QVERIFY(t.cargar(enJuego()));
     const QString lastprop = t.dir().ruta(QStringLiteral("lastprop.dat"));
-    const QByteArray preferencias = contenido(lastprop);
+    const QByteArray preferencias = contenidoDe(lastprop);
     t.dialogos().responderTexto(confirmado ? std::optional(tecleado) : std::nullopt);
 
     t.juego().ordenar(OrdenDelJuego::Nombre);
@@ -117,7 +116,7 @@ void TestCommands::nameCommand()
         QVERIFY(PreferencesFile::load(lastprop, guardadas));
         QCOMPARE(guardadas.nombreHumano, tecleado);
     } else {
-        QCOMPARE(contenido(lastprop), preferencias);
+        QCOMPARE(contenidoDe(lastprop), preferencias);
     }
 
     // The caption of the human's next turn.
@@ -220,7 +219,7 @@ void TestCommands::cancelledQuitLeavesGameAsItWas()
                                     t.juego().preferencias());
     const QString antes = Posicion::texto(t.estado());
     const QString lastprop = t.dir().ruta(QStringLiteral("lastprop.dat"));
-    const QByteArray preferencias = contenido(lastprop);
+    const QByteArray preferencias = contenidoDe(lastprop);
     t.dialogos().responder(Respuesta::Cancel);
 
     t.juego().ordenar(OrdenDelJuego::Salir);
@@ -230,7 +229,7 @@ void TestCommands::cancelledQuitLeavesGameAsItWas()
     QCOMPARE(pregunta.titulo, QStringLiteral("Salir"));
     QCOMPARE(pregunta.botones, DialogService::Botones::OkCancel);
     QCOMPARE(Posicion::texto(t.estado()), antes);
-    QCOMPARE(contenido(lastprop), preferencias);
+    QCOMPARE(contenidoDe(lastprop), preferencias);
     QVERIFY(!t.juego().terminado());
     QCOMPARE(t.vista().salida(), std::nullopt);
     QCOMPARE(t.vista().actualizaciones(), 0);

@@ -172,7 +172,8 @@ void TestPersistence::everyHumanMoveSurvivesSaveAndLoad()
                 = QStringLiteral("seed %1, round trip %2").arg(semilla).arg(vueltas);
             const GameState guardado = juego.estado();
             QVERIFY2(juego.GuardarJuego(fichero), qPrintable(donde));
-            QVERIFY2(lineas(contenido(fichero)).size() == guardado.cartasRepartidas + kLineasFijas,
+            QVERIFY2(lineas(contenidoDe(fichero)).size()
+                         == guardado.cartasRepartidas + kLineasFijas,
                      qPrintable(donde));
 
             juego.restaurarPreferencias(QStringLiteral("Otra CPU"), QStringLiteral("Otro humano"),
@@ -225,7 +226,7 @@ void TestPersistence::saveRightAfterTheFirstDealHas68Lines()
     QCOMPARE(reparto.cartasRepartidas, 10);
     const QString fichero = t->dir().ruta(QStringLiteral("reparto.dat"));
     QVERIFY(t->juego().GuardarJuego(fichero));
-    const QByteArray archivo = contenido(fichero);
+    const QByteArray archivo = contenidoDe(fichero);
     QCOMPARE(lineas(archivo).size(), 68);
     QCOMPARE(archivo.count("\r\n"), 68);
 

@@ -251,7 +251,7 @@ void TestPreferences::programReadsBackAsChosen()
     p.aplicacion = elegido;
     t.juego().aceptarPreferencias(p);
     const QString lastprop = t.dir().ruta(QStringLiteral("lastprop.dat"));
-    QList<QByteArray> lineas = contenido(lastprop).split('\n');
+    QList<QByteArray> lineas = contenidoDe(lastprop).split('\n');
     QCOMPARE(lineas.value(2), linea + '\r');
     if (!aMano.isEmpty()) {
         lineas[2] = aMano + '\r';

@@ -129,13 +129,13 @@ void TestUbicaciones::firstStartCopiesTheDefaultsOnceAndKeepsThePlayersFile()
     QVERIFY(!QFile::exists(u.usuario()));
 
     QVERIFY(u.prepararCarpetaDelUsuario());
-    QCOMPARE(contenido(u.delUsuario(kLastprop)), kPorDefecto);
+    QCOMPARE(contenidoDe(u.delUsuario(kLastprop)), kPorDefecto);
     QVERIFY(QFile::permissions(u.delUsuario(kLastprop)) & QFile::WriteOwner);
 
     const QByteArray propio = "\"Rosa\"\r\n\"Tomas\"\r\n\"\"\r\n255\r\n\"\"\r\n";
     QVERIFY(escribir(u.delUsuario(kLastprop), propio));
     QVERIFY(u.prepararCarpetaDelUsuario());
-    QCOMPARE(contenido(u.delUsuario(kLastprop)), propio);
+    QCOMPARE(contenidoDe(u.delUsuario(kLastprop)), propio);
 }
 
 void TestUbicaciones::buildFolderStartWritesNothing()

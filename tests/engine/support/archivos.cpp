@@ -12,12 +12,6 @@
 
 namespace Archivos {
 
-QByteArray contenido(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se puede leer>");
-}
-
 bool escribir(const QString &ruta, const QByteArray &bytes)
 {
     QFile f(ruta);
@@ -34,7 +28,7 @@ QStringList listado(const QString &carpeta)
         const QString hash = info.isDir()
             ? QStringLiteral("<carpeta>")
             : QString::fromLatin1(
-                QCryptographicHash::hash(contenido(info.filePath()), QCryptographicHash::Sha1)
+                QCryptographicHash::hash(contenidoDe(info.filePath()), QCryptographicHash::Sha1)
                     .toHex());
         l << QDir(carpeta).relativeFilePath(info.filePath()) + QLatin1Char(' ') + hash;
     }

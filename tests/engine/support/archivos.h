@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "contenidode.h"
 #include "savedgame.h"
 
 #include <QByteArray>
@@ -9,11 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-// Files as a test looks at them: whole contents, lines, and what a folder holds.
+// Files as a test looks at them (their whole contents: contenidoDe): lines, and what a
+// folder holds.
 namespace Archivos {
 
-// The file's bytes, or a text no file of the game holds when it cannot be read.
-QByteArray contenido(const QString &ruta);
 bool escribir(const QString &ruta, const QByteArray &bytes);
 
 // Everything under a folder, sorted: each entry's path and, for a file, its
